@@ -142,8 +142,8 @@ SMALL = _font(7, {
     "S": ".#### #.... #.... .###. ....# ....# ####.",
     "T": "##### ..#.. ..#.. ..#.. ..#.. ..#.. ..#..",
     "U": "#...# #...# #...# #...# #...# #...# .###.",
-    "V": "#...# #...# #...# #...# #...# .#.#. ..#..",
-    "W": "#...# #...# #...# #.#.# #.#.# ##.## #...#",
+    "V": "#...# #...# #...# #...# .#.#. .#.#. ..#..",
+    "W": "#...# #...# #...# #.#.# #.#.# #.#.# .#.#.",
     "X": "#...# #...# .#.#. ..#.. .#.#. #...# #...#",
     "Y": "#...# #...# .#.#. ..#.. ..#.. ..#.. ..#..",
     "Z": "##### ....# ...#. ..#.. .#... #.... #####",
@@ -201,7 +201,7 @@ LARGE = _font(9, {
     "i": ". # . # # # # # #",
     "r": ".... .... .... #.## ##.. #... #... #... #...",
     "s": "..... ..... ..... .#### #.... #.... .###. ....# ####.",
-    " ": "... ... ... ... ... ... ... ... ...",
+    " ": ".. .. .. .. .. .. .. .. ..",
 })
 
 # Title lettering: gothic capitals on an 11 x 13 grid, drawn enlarged.
@@ -641,16 +641,16 @@ def cathedral(m, cx, ground):
     m.rect(cx - 62, ground - 68, cx + 62, ground)
     m.poly([(cx - 66, ground - 66), (cx, ground - 98), (cx + 66, ground - 66)])
     # crossing tower with the great spire
-    m.rect(cx - 15, ground - 122, cx + 15, ground - 60)
-    spire(m, cx, ground - 120, 30, ground - 150)
-    for dx in (-15, 15):
-        spire(m, cx + dx, ground - 118, 6, ground - 134)
+    m.rect(cx - 11, ground - 104, cx + 11, ground - 60)
+    spire(m, cx, ground - 102, 22, ground - 130)
+    for dx in (-11, 11):
+        spire(m, cx + dx, ground - 100, 5, ground - 112)
     # west towers
     for tx in (cx - 76, cx + 76):
-        m.rect(tx - 15, ground - 104, tx + 15, ground)
-        spire(m, tx, ground - 102, 30, ground - 130)
+        m.rect(tx - 15, ground - 94, tx + 15, ground)
+        spire(m, tx, ground - 92, 30, ground - 122)
         for dx in (-15, 15):
-            spire(m, tx + dx, ground - 100, 6, ground - 116)
+            spire(m, tx + dx, ground - 90, 6, ground - 106)
     # flying buttresses and pinnacles along the nave
     for bx in (cx - 44, cx - 22, cx + 22, cx + 44):
         m.rect(bx - 2.5, ground - 80, bx + 2.5, ground - 60)
@@ -660,11 +660,11 @@ def cathedral(m, cx, ground):
 def cathedral_windows(m, cx, ground):
     m.circle(cx, ground - 44, 12)                       # rose window
     for tx in (cx - 76, cx + 76):
-        lancet(m, tx, ground - 90, 7, 26)
+        lancet(m, tx, ground - 84, 7, 24)
         lancet(m, tx, ground - 48, 9, 30)
     for wx in (cx - 50, cx - 33, cx + 33, cx + 50):
         lancet(m, wx, ground - 58, 6, 22)
-    lancet(m, cx, ground - 112, 6, 20)
+    lancet(m, cx, ground - 96, 5, 18)
     lancet(m, cx, ground - 26, 14, 26)                  # the door
 
 
@@ -680,7 +680,8 @@ def night_sky(w, h, seed, horizon):
 
     def fn(x, y):
         t = clamp(y / horizon)
-        base = ramp([(0, (6, 0, 5)), (0.55, (22, 2, 10)), (0.9, (60, 5, 10)), (1.0, (80, 8, 10))], t)
+        base = ramp([(0, (6, 0, 5)), (0.35, (18, 2, 9)), (0.6, (48, 4, 12)), (0.85, (96, 10, 14)),
+                     (1.0, (122, 14, 14))], t)
         c = clouds(x * 0.7, y * 1.8)
         wisp = clamp((c - 0.5) * 3.2)
         return mix(base, (base[0] * 2.2 + 14, base[1] * 1.6 + 3, base[2] * 1.6 + 4), wisp * 0.8)
@@ -739,11 +740,16 @@ def cover1():
     cv.paint(band, (40, 4, 8), 0.75)
 
     # cathedral: silhouette, then glowing windows
-    ground = 246
+    ground = 250
     church = Mask(w, h)
     cathedral(church, 168, ground)
     cv.paint(church, lambda x, y: (10 + 6 * clamp((ground - y) / 150), 1, 3))
-    rim = church.copy().cut(Mask(w, h).union(church).blurred(1))
+    # moonlight catching the edges that face the moon
+    for i, c in enumerate(church.v):
+        x, y = i % w, i // w
+        if c > 0.5 and (church.get(x + 1, y) < 0.5 or church.get(x, y - 1) < 0.5):
+            near = clamp(1 - math.hypot(x - moon[0], y - moon[1]) / 150)
+            cv.put(x, y, (150, 60, 60), 0.15 + 0.6 * near)
     glass = Mask(w, h)
     cathedral_windows(glass, 168, ground)
     tracery = Mask(w, h)
@@ -752,7 +758,6 @@ def cover1():
     cv.glow(glass.blurred(4), (150, 20, 0), 0.9)
     cv.paint(glass, lambda x, y: ramp([(0, (255, 150, 40)), (1, (200, 20, 0))],
                                       hash01(x // 2, y // 3, 3) * 0.6 + 0.4 * ((y % 7) / 7)))
-    del rim
 
     # the ground, the graveyard and a dead tree
     land = Mask(w, h)
@@ -768,18 +773,30 @@ def cover1():
     dark_ground(cv, 250, 29)
 
     # lettering
-    bloody_title(cv, "VOXT", w // 2, 16, 5, seed=3, drip_len=18)
-    pixel_text(cv, "EPISODE 1: MORROWGRAVE", w // 2, 102, 2, (222, 196, 180))
-    line = Mask(w, h).rect(58, 122, w - 58, 123)
-    cv.paint(line, (150, 0, 0))
+    bloody_title(cv, "VOXT", w // 2, 10, 5, seed=3, drip_len=16)
+    pixel_text(cv, "EPISODE 1: MORROWGRAVE", w // 2, 97, 2, (222, 196, 180))
     return cv
+
+
+def cloud_strand(cv, y0, amp, seed):
+    """A thin ragged cloud across the sky, dark with a lit underside."""
+    n = ValueNoise(cv.w, 8, 40, 3, seed)
+    body, lit = Mask(cv.w, cv.h), Mask(cv.w, cv.h)
+    for x in range(cv.w):
+        t = clamp((n(x, 0) - 0.35) * 2.2) * amp
+        if t > 0.3:
+            y = y0 + 3 * math.sin(x * 0.02 + seed)
+            body.rect(x, y - t / 2, x + 1, y + t / 2)
+            lit.rect(x, y + t / 2, x + 1, y + t / 2 + 1)
+    cv.paint(lit.blurred(1, passes=1), (255, 110, 50), 0.5)
+    cv.paint(body.blurred(1, passes=1), (45, 0, 6), 0.85)
 
 
 def cover2():
     w, h = 360, 425
     cv = Canvas(w, h)
     horizon = 232
-    sun = (180, horizon + 6, 78)
+    sun = (180, horizon + 4, 86)
     clouds = ValueNoise(w, h, 60, 5, 57)
 
     def sky(x, y):
@@ -807,10 +824,8 @@ def cover2():
     cv.glow(disc.blurred(14), (150, 40, 10), 0.8)
     cv.paint(disc, lambda x, y: ramp([(0, (255, 230, 170)), (0.6, (255, 140, 60)), (1, (240, 50, 20))],
                                      math.hypot(x - sun[0], y - sun[1]) / sun[2]))
-    bars = Mask(w, h)
-    for i, (yy, hh) in enumerate([(184, 2), (196, 3), (207, 3), (217, 4), (226, 4)]):
-        bars.rect(0, yy, w, yy + hh)
-    cv.paint(bars.cut(Mask(w, h).rect(0, 0, w, 175)), lambda x, y: (140, 10, 10), 0.55)
+    for k, (yy, amp) in enumerate([(178, 3), (196, 4), (212, 2.5)]):
+        cloud_strand(cv, yy, amp, 60 + k)
 
     # hills with a ruined chapel, a gallows tree and crosses
     hills = Mask(w, h)
@@ -860,16 +875,19 @@ def cover2():
     # lettering: "INSTALLED" banner above the dark title
     pixel_text(cv, "INSTALLED", w // 2, 20, 3, (255, 40, 30), shadow=(30, 0, 0))
     pixel_text(cv, "EPISODE 1: MORROWGRAVE", w // 2, 52, 1, (230, 190, 170))
-    letters = title_mask(cv, "VOXT", w // 2, 88, 5)
-    cv.paint(letters.grown(2).blurred(2), (255, 60, 20), 0.5)
-    cv.paint(letters, lambda x, y: (14 + 20 * clamp((y - 88) / 65), 0, 2))
+    # the title as a black silhouette, its edges lit by the sun below it
+    letters = title_mask(cv, "VOXT", w // 2, 86, 5)
+    cv.glow(letters.blurred(6), (120, 10, 0), 0.9)
+    cv.paint(letters, lambda x, y: (8 + 14 * clamp((y - 86) / 65), 0, 1))
     for i, c in enumerate(letters.v):
         x, y = i % w, i // w
         if c > 0.5:
-            if letters.get(x, y - 1) < 0.5 or letters.get(x, y - 2) < 0.5:
-                cv.put(x, y, (255, 120, 50), 0.9)
+            if letters.get(x, y + 1) < 0.5 or letters.get(x, y + 2) < 0.5:
+                cv.put(x, y, (255, 150, 70), 0.95)
             elif letters.get(x - 1, y) < 0.5 or letters.get(x + 1, y) < 0.5:
-                cv.put(x, y, (200, 30, 10), 0.7)
+                cv.put(x, y, (230, 50, 20), 0.55 + 0.4 * clamp((y - 86) / 65))
+            elif letters.get(x, y - 1) < 0.5:
+                cv.put(x, y, (140, 20, 10), 0.6)
     return cv
 
 
@@ -883,7 +901,7 @@ def demon(m_body, m_wing, m_bone, cx, top, span, scale=1.0):
     m_body.ellipse(*P(0, 20), 9 * s, 11 * s)                     # head
     m_body.poly([P(-6, 26), P(6, 26), P(3, 34), P(-3, 34)])       # jaw
     for side in (-1, 1):
-        m_body.curve([P(6 * side, 13), P(14 * side, 2), P(9 * side, -12)], 5 * s, 1 * s, 16)  # horns
+        m_body.curve([P(5 * side, 13), P(17 * side, 8), P(15 * side, -5)], 5 * s, 1 * s, 16)  # horns
         m_body.poly([P(8 * side, 18), P(15 * side, 14), P(9 * side, 23)])                   # ears
     m_body.poly([P(-22, 40), P(22, 40), P(14, 62), P(9, 72), P(-9, 72), P(-14, 62)])      # torso
     m_body.ellipse(*P(0, 38), 16 * s, 6 * s)
@@ -893,6 +911,8 @@ def demon(m_body, m_wing, m_bone, cx, top, span, scale=1.0):
         for f in (-1, 0, 1):
             m_body.line(*P(22 * side, 72), *P((22 + 3 * f) * side, 78), 2 * s, 0.6 * s)  # claws
         m_body.line(*P(8 * side, 70), *P(12 * side, 80), 8 * s, 6 * s)     # thigh
+    m_body.curve([P(6, 70), P(40, 86), P(44, 64)], 3.5 * s, 1.2 * s, 20)   # tail
+    m_body.poly([P(44, 57), P(48, 66), P(44, 64), P(40, 66)])            # its barb
     # wings
     for side in (-1, 1):
         sh = (14, 38)
@@ -935,18 +955,23 @@ def install_art():
 
     def skin(x, y):
         lx = height.get(x - 1, y - 1) - height.get(x + 1, y + 1)
-        v = clamp(0.55 + lx * 3.5, 0.15, 1.2)
-        return (150 * v, 25 * v, 18 * v)
+        v = clamp(0.7 + lx * 3.5, 0.2, 1.3)
+        return (165 * v, 28 * v, 20 * v)
     cv.paint(body, skin)
     # glowing eyes and mouth
-    for ex in (-4, 4):
-        eye = Mask(w, h).poly([(w / 2 + ex - 2.5 * (1 if ex < 0 else -1) - 1, 25),
-                               (w / 2 + ex + 2, 24 + (1 if ex < 0 else 0)),
-                               (w / 2 + ex, 28), (w / 2 + ex - 2, 27)])
+    for side in (-1, 1):
+        ex = w / 2 + 4 * side
+        # slanted, the inner corners lower: an angry look
+        eye = Mask(w, h).poly([(ex + 3 * side, 24), (ex - 2.5 * side, 26), (ex - 1 * side, 28),
+                               (ex + 2 * side, 27)])
         cv.glow(eye.blurred(2), (255, 160, 0), 1.2)
         cv.paint(eye, (255, 240, 120))
-    mouth = Mask(w, h).poly([(w / 2 - 4, 35), (w / 2 + 4, 35), (w / 2, 39)])
-    cv.paint(mouth, (255, 90, 0))
+    mouth = Mask(w, h).poly([(w / 2 - 5, 32), (w / 2 + 5, 32), (w / 2 + 3, 34.5), (w / 2 - 3, 34.5)])
+    cv.glow(mouth.blurred(1), (200, 60, 0), 0.8)
+    cv.paint(mouth, (40, 0, 0))
+    for fx in (-3, 3):
+        cv.put(int(w / 2 + fx), 32, (255, 230, 200))
+        cv.put(int(w / 2 + fx), 33, (230, 200, 170), 0.7)
     # lettering below the demon, with blood dripping from it
     bloody_title(cv, "VOXT", w // 2, 88, 3, seed=9, drip_len=9)
     return cv
@@ -973,9 +998,11 @@ def skull(cv, cx, cy, seed):
                     (ex, cy + 28), (ex - side * 26, cy + 14)])  # slanted sockets
     holes.poly([(cx, cy + 28), (cx - 13, cy + 56), (cx - 3, cy + 60), (cx, cy + 54),
                 (cx + 3, cy + 60), (cx + 13, cy + 56)])    # nose
-    holes.rect(cx - 46, cy + 82, cx + 46, cy + 87)         # bite line
-    for k in range(-4, 5):
-        holes.rect(cx + k * 10 - 0.8, cy + 66, cx + k * 10 + 0.8, cy + 108)
+    holes.rect(cx - 46, cy + 83, cx + 46, cy + 87)         # bite line
+    for k in range(-5, 5):
+        tx = cx + k * 10 + 5
+        holes.poly([(tx - 1.2, cy + 70), (tx + 1.2, cy + 70), (tx + 3, cy + 84), (tx - 3, cy + 84)])
+        holes.poly([(tx - 3, cy + 86), (tx + 3, cy + 86), (tx + 1.2, cy + 102), (tx - 1.2, cy + 102)])
     crack = Mask(w, h)
     pts = [(cx + 22, cy - 136), (cx + 30, cy - 118), (cx + 22, cy - 104), (cx + 36, cy - 86),
            (cx + 30, cy - 70)]
@@ -984,7 +1011,7 @@ def skull(cv, cx, cy, seed):
     bone.cut(holes)
     horns = Mask(w, h)
     for side in (-1, 1):
-        horn(horns, (cx + side * 70, cy - 90), (cx + side * 190, cy - 100), (cx + side * 205, cy - 210), 34)
+        horn(horns, (cx + side * 70, cy - 90), (cx + side * 190, cy - 100), (cx + side * 200, cy - 188), 34)
     fangs = Mask(w, h)
     for side in (-1, 1):
         fangs.poly([(cx + side * 26, cy + 86), (cx + side * 36, cy + 86), (cx + side * 30, cy + 122)])
@@ -996,12 +1023,15 @@ def skull(cv, cx, cy, seed):
     hh = horns.blurred(4, passes=2)
     grain = ValueNoise(w, h, 5, 3, seed)
 
-    def shade(hm, base, fire=(255, 60, 10)):
+    def shade(hm, base, fire=(255, 60, 10), sphere=None):
         def fn(x, y):
             gx = hm.get(x + 2, y) - hm.get(x - 2, y)
             gy = hm.get(x, y + 2) - hm.get(x, y - 2)
             lam = clamp(0.55 - 2.6 * (gx * 0.6 + gy * 0.8) + 0.25 * hm.get(x, y), 0.08, 1.2)
-            under = clamp(2.4 * gy)                        # faces turned to the fire below
+            if sphere:
+                d = math.hypot(x - sphere[0], y - sphere[1]) / sphere[2]
+                lam *= 1.2 - 0.8 * clamp(d) ** 2
+            under = clamp(2.4 * gy + (y - cy - 40) / 160)  # faces turned to the fire below
             g = 0.8 + 0.35 * grain(x, y)
             col = tuple(c * lam * g for c in base)
             return tuple(col[i] + fire[i] * under * 0.7 for i in range(3))
@@ -1009,13 +1039,13 @@ def skull(cv, cx, cy, seed):
     rings = lambda x, y: 1.0 if int(math.hypot(x - cx, y - cy) / 7) % 2 else 0.78
     hs = shade(hh, (120, 70, 55))
     cv.paint(horns, lambda x, y: tuple(c * rings(x, y) for c in hs(x, y)))
-    cv.paint(bone, shade(height, (226, 200, 168)))
+    cv.paint(bone, shade(height, (226, 198, 158), sphere=(cx - 30, cy - 85, 165)))
     cv.paint(fangs, shade(height, (240, 220, 190)))
     cv.paint(crack, (30, 8, 4), 0.9)
     # eyes: embers in the sockets
     for side in (-1, 1):
         e = Mask(w, h).ellipse(cx + side * 38, cy + 4, 9, 6)
-        cv.glow(e.blurred(10), (255, 40, 0), 1.4)
+        cv.glow(e.blurred(10), (255, 40, 0), 1.1)
         cv.glow(e.blurred(3), (255, 140, 30), 1.2)
         cv.paint(Mask(w, h).ellipse(cx + side * 38, cy + 4, 4, 2.6), (255, 250, 190))
     return solid
@@ -1065,7 +1095,7 @@ def title_picture():
     # title at the top, name of the episode at the bottom
     bloody_title(cv, "VOXT", 320, 18, 7, seed=5, drip_len=26)
     band = Mask(w, h).rect(0, 404, w, h).blurred(6)
-    cv.paint(band, (0, 0, 0), 0.75)
+    cv.paint(band, (0, 0, 0), 0.9)
     pixel_text(cv, "EPISODE 1", 320, 408, 2, (235, 205, 185))
     pixel_text(cv, "MORROWGRAVE", 320, 428, 4, (255, 30, 20), shadow=(40, 0, 0))
     return cv
@@ -1080,22 +1110,18 @@ def icon():
     ring = Mask(w, h).circle(16, 16, 15.6).cut(Mask(w, h).circle(16, 16, 14.3))
     cv.paint(ring, (170, 0, 0))
     v = Mask(w, h)
-    v.poly([(5, 5), (13, 5), (16, 18), (19, 5), (27, 5), (18, 27), (14, 27)])
-    v.poly([(3.5, 4), (14, 4), (13, 7), (5, 7)])
-    v.poly([(18, 4), (28.5, 4), (27, 7), (19, 7)])
-    v.line(9, 12, 9, 20, 2.2, 1.6)
-    v.circle(9, 20.5, 1.4)
-    v.line(23.5, 12, 23.5, 17, 2.0, 1.5)
-    v.circle(23.5, 17.5, 1.3)
-    v.line(16, 26, 16, 29, 2.0, 1.6)
-    cv.paint(v.grown(1), (8, 0, 0))
+    v.poly([(3, 5), (12.5, 5), (12.5, 7.5), (11, 7.5), (16, 21), (21, 7.5), (19.5, 7.5),
+            (19.5, 5), (29, 5), (29, 7.5), (27, 7.5), (18.5, 27), (13.5, 27), (5, 7.5), (3, 7.5)])
+    v.line(16, 26, 16, 29, 2.4, 1.8)                     # a drop running off the point
+    v.circle(16, 29.2, 1.5)
+    cv.paint(v.grown(1).blurred(1), (0, 0, 0), 0.8)
 
     def vcol(x, y):
         return ramp([(0, (255, 80, 60)), (0.4, (230, 10, 10)), (1, (130, 0, 0))], y / 30)
     cv.paint(v, vcol)
     rows = cv.rows()
     shape = disc.copy().union(v)
-    transparent = [[shape.get(x, y) < 0.35 for x in range(w)] for y in range(h)]
+    transparent = [[shape.get(x, y) < 0.5 for x in range(w)] for y in range(h)]
     palette = icon_palette()
     rows = [[BLACK if transparent[y][x] else nearest(rows[y][x], palette) for x in range(w)] for y in range(h)]
     return rows, transparent, palette
