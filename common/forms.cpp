@@ -488,8 +488,9 @@ LRESULT Form::handle(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_COMMAND:
         if (HIWORD(w) == BN_CLICKED && l) {
+            // A disabled button takes no click, however the click was sent.
             Control* control = controlOf(reinterpret_cast<HWND>(l));
-            if (control && control->Click) control->Click();
+            if (control && control->Click && control->enabled()) control->Click();
         }
         return 0;
     case WM_DRAWITEM: {
