@@ -517,15 +517,19 @@ LRESULT Form::handle(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 // --- App ---------------------------------------------------------------------------------
 
-int App::run(const char* title, const std::function<Form&()>& startup) {
+void App::start(const char* title) {
     gTitle = title;
+    registerClass(kFormClass, Form::procedure);
+    registerClass(kPictureBoxClass, PictureBox::procedure);
+    registerClass(kOwnerClass, ownerProcedure);
+    gOwner = CreateWindowExA(0, kOwnerClass, title, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    if (!gOwner) throwLastError("Cannot create the program's window", title);
+}
+
+int App::run(const char* title, const std::function<Form&()>& startup) {
     try {
-        registerClass(kFormClass, Form::procedure);
-        registerClass(kPictureBoxClass, PictureBox::procedure);
-        registerClass(kOwnerClass, ownerProcedure);
-        gOwner = CreateWindowExA(0, kOwnerClass, title, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
-        if (!gOwner) throwLastError("Cannot create the program's window", title);
+        start(title);
         startup().show();
 
         MSG message;

@@ -280,6 +280,8 @@ public:
     // Loads and shows the start-up form and runs until the program ends. Any failure that
     // no handler catches ends the program with a message box naming it, under `title`.
     static int run(const char* title, const std::function<Form&()>& startup);
+    // What run does before the start-up form: the window classes and the owner window.
+    static void start(const char* title);
     // Ends the program at once; no further handler runs.
     [[noreturn]] static void end();
     // Runs a handler; a failure it lets through ends the program with a message box.
