@@ -393,33 +393,19 @@ void Form::activate() {
 
 bool Form::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
-double Form::width() const {
+RECT Form::outer() const {
     RECT r;
     GetWindowRect(hwnd_, &r);
-    return (r.right - r.left) * twipsPerPixelX();
+    return r;
 }
-double Form::height() const {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    return (r.bottom - r.top) * twipsPerPixelY();
-}
-double Form::left() const {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    return r.left * twipsPerPixelX();
-}
-double Form::top() const {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    return r.top * twipsPerPixelY();
-}
-void Form::setLeft(double twips) {
-    SetWindowPos(hwnd_, nullptr, pixelsX(twips), static_cast<int>(std::lround(top() / twipsPerPixelY())),
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-void Form::setTop(double twips) {
-    SetWindowPos(hwnd_, nullptr, static_cast<int>(std::lround(left() / twipsPerPixelX())), pixelsY(twips),
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+double Form::width() const { return (outer().right - outer().left) * twipsPerPixelX(); }
+double Form::height() const { return (outer().bottom - outer().top) * twipsPerPixelY(); }
+double Form::left() const { return outer().left * twipsPerPixelX(); }
+double Form::top() const { return outer().top * twipsPerPixelY(); }
+void Form::setLeft(double twips) { moveTo(pixelsX(twips), outer().top); }
+void Form::setTop(double twips) { moveTo(outer().left, pixelsY(twips)); }
+void Form::moveTo(int x, int y) {
+    SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 double Form::screenWidth() { return GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX(); }
 double Form::screenHeight() { return GetSystemMetrics(SM_CYSCREEN) * twipsPerPixelY(); }

@@ -257,6 +257,8 @@ private:
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     Control* controlOf(HWND child) const;
     void paint();
+    RECT outer() const;          // in pixels
+    void moveTo(int x, int y);   // in pixels
 
     FormDesign design_;
     HWND hwnd_ = nullptr;

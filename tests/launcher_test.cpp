@@ -21,12 +21,6 @@ std::string lower(std::string text) {
     return text;
 }
 
-std::string classOf(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
 // One line of a stand-in's log: "<command line>|<window style>|<current folder>".
 struct GameRun {
     std::string commandLine, style, folder;
@@ -206,8 +200,8 @@ TEST(LauncherWithoutTheGame, ShowsOnlyTheMessageBoxAndEndsAfterOk) {
     auto watch = [&] {
         box = nullptr;
         for (HWND window : driver::windowsOf(launcher.id())) {
-            if (classOf(window) == "VoxtForm") titleShown = true;
-            if (classOf(window) == "#32770" && GetDlgItem(window, 0xFFFF)) box = window;
+            if (driver::className(window) == "VoxtForm") titleShown = true;
+            if (driver::className(window) == "#32770" && GetDlgItem(window, 0xFFFF)) box = window;
         }
         return box != nullptr;
     };

@@ -302,12 +302,7 @@ TEST_F(Setup, BrowseOpensTheShellsFolderBrowserOwnedByTheScreen) {
     setText(pathBox(screen), "typed by the user");
     click(button(screen, "Browse"));
 
-    HWND browser = nullptr;
-    waitUntil([&] {
-        for (HWND w : windowsOf(program->id()))
-            if (GetWindow(w, GW_OWNER) == screen) browser = w;
-        return browser != nullptr;
-    });
+    HWND browser = waitForOwnedWindow(program->id(), screen);
     ASSERT_TRUE(browser);
     EXPECT_TRUE(child(browser, "Static", "Select your original BLOOD folder:"));
     PostMessageA(browser, WM_COMMAND, IDCANCEL, 0);

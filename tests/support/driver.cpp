@@ -50,18 +50,18 @@ BOOL CALLBACK collectTopLevel(HWND window, LPARAM l) {
     return TRUE;
 }
 
-std::string className(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
 BOOL CALLBACK collectChild(HWND window, LPARAM l) {
     reinterpret_cast<std::vector<HWND>*>(l)->push_back(window);
     return TRUE;
 }
 
 }  // namespace
+
+std::string className(HWND window) {
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
 
 std::vector<HWND> windowsOf(DWORD process) {
     Search search{process, {}};
@@ -80,6 +80,16 @@ HWND waitForWindow(DWORD process, const std::string& caption, const char* window
                    double seconds) {
     HWND found = nullptr;
     waitUntil([&] { return (found = findWindow(process, caption, windowClass)) != nullptr; }, seconds);
+    return found;
+}
+
+HWND waitForOwnedWindow(DWORD process, HWND owner, double seconds) {
+    HWND found = nullptr;
+    waitUntil([&] {
+        for (HWND window : windowsOf(process))
+            if (GetWindow(window, GW_OWNER) == owner) found = window;
+        return found != nullptr;
+    }, seconds);
     return found;
 }
 

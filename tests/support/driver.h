@@ -36,6 +36,11 @@ HWND waitForWindow(DWORD process, const std::string& caption, const char* window
 // Every visible top-level window of the program.
 std::vector<HWND> windowsOf(DWORD process);
 
+// A window of the program owned by `owner` (a dialog it opened); null if none came.
+HWND waitForOwnedWindow(DWORD process, HWND owner, double seconds = 10);
+
+std::string className(HWND window);
+
 // A message box of the program: waits for it, reads its text, closes it with OK.
 HWND waitForMessageBox(DWORD process, double seconds = 10);
 std::string messageBoxText(HWND box);

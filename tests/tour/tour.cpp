@@ -99,13 +99,8 @@ int main(int argc, char** argv) {
     HWND screen = form(id, "Install");
     shoot(screen, "game-folder");
     click(button(screen, "Browse"));
-    HWND browser = nullptr;
-    waitUntil([&] {
-        for (HWND w : windowsOf(id))
-            if (GetWindow(w, GW_OWNER) == screen) browser = w;
-        return browser != nullptr;
-    });
-    shoot(need(browser, "folder browser"), "folder-browser");
+    HWND browser = need(waitForOwnedWindow(id, screen), "folder browser");
+    shoot(browser, "folder-browser");
     PostMessageA(browser, WM_COMMAND, IDCANCEL, 0);
     waitUntil([&] { return !IsWindow(browser); });
 
