@@ -43,6 +43,13 @@ HBRUSH solidBrush(COLORREF colour) {
     return brushes.back().second;
 }
 
+// The colours of every text that a form shows: pure red on black.
+HBRUSH redOnBlack(HDC dc) {
+    SetTextColor(dc, kRed);
+    SetBkColor(dc, kBlack);
+    return solidBrush(kBlack);
+}
+
 HBITMAP bitmap(int id) {
     static std::vector<std::pair<int, HBITMAP>> loaded;
     for (auto& [i, b] : loaded)
@@ -150,19 +157,15 @@ HWND Control::makeChild(HWND parent, int id, const char* windowClass, const char
 
 // --- Label, TextBox, buttons -------------------------------------------------------------
 
-Label::Label(Form& form, Rect rect, std::string text, Align align, COLORREF colour)
-    : Control(form, rect, nullptr), design_(std::move(text)), align_(align), colour_(colour) {}
+Label::Label(Form& form, Rect rect, std::string text, Align align)
+    : Control(form, rect, nullptr), design_(std::move(text)), align_(align) {}
 
 void Label::create(HWND parent, int id) {
     makeChild(parent, id, "STATIC", design_.c_str(),
               SS_NOPREFIX | (align_ == Align::Centre ? SS_CENTER : SS_LEFT));
 }
 
-HBRUSH Label::colours(HDC dc) {
-    SetTextColor(dc, colour_);
-    SetBkColor(dc, kBlack);
-    return solidBrush(kBlack);
-}
+HBRUSH Label::colours(HDC dc) { return redOnBlack(dc); }
 
 TextBox::TextBox(Form& form, Rect rect, Kind kind, std::string text, HFONT font)
     : Control(form, rect, nullptr), design_(std::move(text)), kind_(kind), font_(font) {}
@@ -179,11 +182,7 @@ void TextBox::create(HWND parent, int id) {
     }
 }
 
-HBRUSH TextBox::colours(HDC dc) {
-    SetTextColor(dc, kRed);
-    SetBkColor(dc, kBlack);
-    return solidBrush(kBlack);
-}
+HBRUSH TextBox::colours(HDC dc) { return redOnBlack(dc); }
 
 PictureButton::PictureButton(Form& form, Rect rect, const char* role, int face,
                              int disabledFace, Control* container)
@@ -223,6 +222,7 @@ PictureBox::PictureBox(Form& form, Rect rect, int picture, COLORREF background, 
     : Control(form, rect, nullptr), picture_(picture), background_(background), border_(border) {}
 
 void PictureBox::create(HWND parent, int id) {
+    for (Image* image : images_) image->visible_ = image->designVisible_;
     makeChild(parent, id, kPictureBoxClass, "", WS_CLIPCHILDREN | (border_ ? WS_BORDER : 0),
               WS_EX_CONTROLPARENT);
 }
@@ -348,10 +348,6 @@ void Form::load() {
         HWND parent = control->container_ ? control->container_->hwnd_ : hwnd_;
         control->create(parent, id++);
     }
-    for (Control* control : controls_)
-        if (auto* box = dynamic_cast<PictureBox*>(control))
-            for (Image* image : box->images_) image->visible_ = image->designVisible_;
-
     Load();
 
     // Timers run from the end of the loading.
@@ -363,8 +359,7 @@ void Form::load() {
 void Form::show() {
     load();
     ShowWindow(hwnd_, SW_SHOW);
-    SetForegroundWindow(hwnd_);
-    SetActiveWindow(hwnd_);
+    activate();
 }
 
 void Form::hide() {
@@ -400,8 +395,6 @@ RECT Form::outer() const {
 }
 double Form::width() const { return (outer().right - outer().left) * twipsPerPixelX(); }
 double Form::height() const { return (outer().bottom - outer().top) * twipsPerPixelY(); }
-double Form::left() const { return outer().left * twipsPerPixelX(); }
-double Form::top() const { return outer().top * twipsPerPixelY(); }
 void Form::setLeft(double twips) { moveTo(pixelsX(twips), outer().top); }
 void Form::setTop(double twips) { moveTo(outer().left, pixelsY(twips)); }
 void Form::moveTo(int x, int y) {

@@ -80,15 +80,13 @@ protected:
 class Label : public Control {
 public:
     enum class Align { Left, Centre };
-    Label(Form& form, Rect rect, std::string text, Align align = Align::Left,
-          COLORREF colour = kRed);
+    Label(Form& form, Rect rect, std::string text, Align align = Align::Left);
 
 private:
     void create(HWND parent, int id) override;
     HBRUSH colours(HDC dc) override;
     std::string design_;
     Align align_;
-    COLORREF colour_;
 };
 
 // A text box, red on black: single-line and editable, or multi-line and read-only with a
@@ -148,7 +146,6 @@ private:
     bool border_;
     std::vector<Image*> images_;
     friend class Image;
-    friend class Form;
     friend class App;
 };
 
@@ -166,7 +163,6 @@ private:
     int picture_;
     bool designVisible_, visible_;
     friend class PictureBox;
-    friend class Form;
 };
 
 // A one-pixel red line from (x1, y1) to (x2, y2), drawn on the form.
@@ -239,8 +235,6 @@ public:
     // Outer size and place of the window, and the screen's size, in twips.
     double width() const;
     double height() const;
-    double left() const;
-    double top() const;
     void setLeft(double twips);
     void setTop(double twips);
     static double screenWidth();

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 
 using namespace testing_files;
 
@@ -43,11 +42,6 @@ const std::string kFailureBox = std::string("VOXT Setup: ") + voxt::kCustomResou
 
 std::string sourceBytes(int row) {
     return "campaign file " + std::to_string(row) + "\r\n" + std::string(row * 37, char('a' + row));
-}
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), ::tolower);
-    return text;
 }
 
 class Installation : public ::testing::Test {

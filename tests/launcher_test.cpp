@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 
 using namespace testing_files;
 
@@ -15,11 +14,6 @@ namespace {
 constexpr char kGameCommand[] = "blood.exe -quick -ini voxt.ini -snd voxt.rff";
 constexpr char kFailureText[] = "Could not locate blood.exe or VOXT data is missing.";
 constexpr char kTitlePicture[] = VOXT_TEST_DATA_DIR "\\..\\..\\assets\\title.bmp";
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), ::tolower);
-    return text;
-}
 
 // One line of a stand-in's log: "<command line>|<window style>|<current folder>".
 struct GameRun {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 
 using namespace testing_files;
 
@@ -18,11 +17,6 @@ constexpr char kToolCommand[] =
     "dos4gw.exe purge.exe voxt.rff -a track2.mid track3.mid track4.mid track5.mid";
 // An archive of an earlier run: the game's archive with tracks added, so longer than it.
 const std::string kOlderArchive = std::string(kSoundsRff) + "track2.mid track3.mid added earlier";
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), ::tolower);
-    return text;
-}
 
 enum class Archive { Absent, FreshCopy };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testing_files {
@@ -100,6 +101,11 @@ void copyTree(const std::string& from, const std::string& to) {
             copyFile(from + "\\" + name, to + "\\" + name);
     } while (FindNextFileA(find, &found));
     FindClose(find);
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), ::tolower);
+    return text;
 }
 
 std::string currentFolder() {

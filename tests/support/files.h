@@ -21,6 +21,9 @@ void copyTree(const std::string& from, const std::string& to);
 
 std::string currentFolder();
 
+// The text in lower case, for comparing paths as Windows does.
+std::string lower(std::string text);
+
 // The lines of a file, as the stand-ins write their logs; waits up to `seconds` for at
 // least `atLeast` lines to be there.
 std::vector<std::string> waitForLines(const std::string& path, size_t atLeast, double seconds);
