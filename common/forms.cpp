@@ -92,6 +92,13 @@ LRESULT CALLBACK readOnlyTextProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM
     return result;
 }
 
+// The top-level window that holds `window`: the first one up its parent chain that is not a
+// child window.
+HWND topLevelOf(HWND window) {
+    while (window && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) window = GetParent(window);
+    return window;
+}
+
 LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     if (message == kCheckEnd) {
         bool anyVisible = false;
@@ -513,7 +520,7 @@ int App::run(const char* title, const std::function<Form&()>& startup) {
 
         MSG message;
         while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-            HWND root = GetAncestor(message.hwnd, GA_ROOT);
+            HWND root = topLevelOf(message.hwnd);
             char className[16] = "";
             if (root) GetClassNameA(root, className, sizeof className);
             if (lstrcmpA(className, kFormClass) == 0 && IsDialogMessageA(root, &message)) continue;
