@@ -37,14 +37,4 @@ void throwLastError(const std::string& operation, const std::string& file,
     throw Failure(operation, file, systemErrorText(code), target);
 }
 
-void reportFatal(const char* programTitle, const std::exception& e) {
-    MessageBoxA(nullptr, e.what(), programTitle, MB_OK | MB_TASKMODAL);
-    ExitProcess(1);
-}
-
-void reportFatal(const char* programTitle) {
-    MessageBoxA(nullptr, "Unknown failure.", programTitle, MB_OK | MB_TASKMODAL);
-    ExitProcess(1);
-}
-
 }  // namespace voxt

@@ -30,8 +30,4 @@ std::string systemErrorText(unsigned long code);
 [[noreturn]] void throwLastError(const std::string& operation, const std::string& file,
                                  const std::string& target = {});
 
-// The last resort of every program: a message box that names the failure, then the end.
-[[noreturn]] void reportFatal(const char* programTitle, const std::exception& e);
-[[noreturn]] void reportFatal(const char* programTitle);
-
 }  // namespace voxt

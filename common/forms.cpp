@@ -16,6 +16,7 @@ constexpr UINT kCheckEnd = WM_APP + 2;   // to the owner window
 constexpr int kFirstControlId = 100;     // clear of IDOK and IDCANCEL
 
 const char* gTitle = "";
+bool gStopping = false;  // the last resort has been reached
 HWND gOwner = nullptr;  // hidden; owns the forms that have no task-bar button
 std::vector<Form*>& allForms() {
     static std::vector<Form*> forms;
@@ -103,7 +104,7 @@ LRESULT CALLBACK ownerProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     if (message == kCheckEnd) {
         bool anyVisible = false;
         for (Form* f : allForms()) anyVisible = anyVisible || f->visible();
-        if (!anyVisible) PostQuitMessage(0);
+        if (!anyVisible && !gStopping) PostQuitMessage(0);
         return 0;
     }
     return DefWindowProcA(hwnd, message, w, l);
@@ -416,6 +417,7 @@ void Form::centre() {
 }
 
 Control* Form::controlOf(HWND child) const {
+    if (!child) return nullptr;  // lines, shapes and timers have no window
     for (Control* control : controls_)
         if (control->hwnd_ == child) return control;
     return nullptr;
@@ -450,7 +452,23 @@ LRESULT CALLBACK Form::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     return result;
 }
 
+// Messages that only draw a form or its controls.
+bool drawing(UINT message) {
+    switch (message) {
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+        return true;
+    }
+    return false;
+}
+
 LRESULT Form::handle(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    // Past the last resort a form only draws itself: no click, tick or close reaches it.
+    if (gStopping && !drawing(message))
+        return message == WM_CLOSE ? 0 : DefWindowProcA(hwnd, message, w, l);
     switch (message) {
     case WM_PAINT:
         paint();
@@ -472,13 +490,19 @@ LRESULT Form::handle(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
             if (target) SetFocus(target);
         }
         return 0;
-    case WM_COMMAND:
-        if (HIWORD(w) == BN_CLICKED && l) {
-            // A disabled button takes no click, however the click was sent.
-            Control* control = controlOf(reinterpret_cast<HWND>(l));
-            if (control && control->Click && control->enabled()) control->Click();
-        }
+    case WM_COMMAND: {
+        // A button's click, or Enter: with no default button the dialog manager hands Enter
+        // on as IDOK from no control, and it presses the focused button, as Space does.
+        HWND source = reinterpret_cast<HWND>(l);
+        if (w == IDOK && !source)
+            source = GetFocus();
+        else if (HIWORD(w) != BN_CLICKED)
+            return 0;
+        // A disabled button takes no click, however the click was sent.
+        Control* control = controlOf(source);
+        if (control && control->Click && control->enabled()) control->Click();
         return 0;
+    }
     case WM_DRAWITEM: {
         auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
         if (Control* control = controlOf(item->hwndItem)) control->draw(*item);
@@ -513,8 +537,8 @@ void App::start(const char* title) {
     if (!gOwner) throwLastError("Cannot create the program's window", title);
 }
 
-int App::run(const char* title, const std::function<Form&()>& startup) {
-    try {
+int App::run(const char* title, Form& (*startup)()) {
+    guard([&] {
         start(title);
         startup().show();
 
@@ -527,24 +551,17 @@ int App::run(const char* title, const std::function<Form&()>& startup) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-    } catch (const std::exception& e) {
-        reportFatal(title, e);
-    } catch (...) {
-        reportFatal(title);
-    }
+    });
     ExitProcess(0);
 }
 
 void App::end() { ExitProcess(0); }
 
-void App::guard(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        reportFatal(gTitle, e);
-    } catch (...) {
-        reportFatal(gTitle);
-    }
+void App::stop(const char* failure) noexcept {
+    if (gStopping) return;
+    gStopping = true;
+    MessageBoxA(nullptr, failure, gTitle, MB_OK | MB_TASKMODAL);
+    ExitProcess(1);
 }
 
 const char* App::title() { return gTitle; }

@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,14 +275,28 @@ F& form() {
 class App {
 public:
     // Loads and shows the start-up form and runs until the program ends. Any failure that
-    // no handler catches ends the program with a message box naming it, under `title`.
-    static int run(const char* title, const std::function<Form&()>& startup);
+    // no handler catches goes to the last resort, under `title`.
+    static int run(const char* title, Form& (*startup)());
     // What run does before the start-up form: the window classes and the owner window.
     static void start(const char* title);
     // Ends the program at once; no further handler runs.
     [[noreturn]] static void end();
-    // Runs a handler; a failure it lets through ends the program with a message box.
-    static void guard(const std::function<void()>& handler);
+    // Runs a handler; a failure it lets through goes to the last resort. Nothing is
+    // allocated before the try: an exception cannot leave a window procedure.
+    template <class Handler>
+    static void guard(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            stop(e.what());
+        } catch (...) {
+            stop("Unknown failure.");
+        }
+    }
+    // The last resort: from now on no handler of any form runs (the forms still draw
+    // themselves); a message box names the failure, and once the user has pressed OK the
+    // program ends with exit code 1. A failure while that box is up adds nothing.
+    static void stop(const char* failure) noexcept;
     static const char* title();
 };
 

@@ -19,6 +19,9 @@ constexpr char kToolCommand[] =
 const std::string kOlderArchive = std::string(kSoundsRff) + "track2.mid track3.mid added earlier";
 
 enum class Archive { Absent, FreshCopy };
+// How the user ends the program: a click on Done, Enter or Space on the focused Done, or the
+// close box.
+enum class End { Click, Enter, Space, CloseBox };
 
 struct Case {
     const char* name;
@@ -26,7 +29,7 @@ struct Case {
     bool dos4gw;
     bool olderArchive;      // a "voxt.rff" of an earlier run is there
     const char* subfolder;  // where trakfuse.exe is kept, below the game folder; "" for there
-    bool closeBox;          // ended with the close box instead of Done
+    End end;
     const char* label;
     Archive archive;
     bool toolStarted;
@@ -101,10 +104,12 @@ TEST_P(Trakfuse, RebuildsTheArchiveInTheCurrentFolderAndShowsTheOutcome) {
         << "Done does not have the focus; the foreground window is \""
         << driver::text(GetForegroundWindow()) << "\"";
 
-    if (c.closeBox)
-        PostMessageA(window, WM_CLOSE, 0, 0);
-    else
-        driver::click(done);
+    switch (c.end) {
+    case End::Click: driver::click(done); break;
+    case End::Enter: driver::press(done, VK_RETURN); break;
+    case End::Space: driver::press(done, VK_SPACE); break;
+    case End::CloseBox: PostMessageA(window, WM_CLOSE, 0, 0); break;
+    }
     ASSERT_TRUE(trakfuse.waitForExit(5)) << "the program did not end";
     EXPECT_EQ(trakfuse.exitCode(), 0u);
     EXPECT_EQ(waitForLines(log, 2, 0).size(), c.toolStarted ? 1u : 0u) << "runs of the tool";
@@ -113,11 +118,14 @@ TEST_P(Trakfuse, RebuildsTheArchiveInTheCurrentFolderAndShowsTheOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Trakfuse,
     ::testing::Values(
-        // name, sounds.rff, dos4gw.exe, older voxt.rff, own subfolder, close box,
+        // name, sounds.rff, dos4gw.exe, older voxt.rff, own subfolder, how it ends,
         // label, voxt.rff afterwards, tool started
-        Case{"AfterAnInstallation", true, true, true, "", false, kSuccess, Archive::FreshCopy, true},
-        Case{"WithoutSoundsRff", false, true, false, "", true, kFailure, Archive::Absent, false},
-        Case{"WithoutDos4gw", true, false, true, "", false, kFailure, Archive::FreshCopy, false},
-        Case{"KeptInASubfolder", true, true, false, "tools", false, kSuccess, Archive::FreshCopy,
-             true}),
+        Case{"AfterAnInstallation", true, true, true, "", End::Click, kSuccess, Archive::FreshCopy,
+             true},
+        Case{"WithoutSoundsRff", false, true, false, "", End::CloseBox, kFailure, Archive::Absent,
+             false},
+        Case{"WithoutDos4gw", true, false, true, "", End::Enter, kFailure, Archive::FreshCopy,
+             false},
+        Case{"KeptInASubfolder", true, true, false, "tools", End::Space, kSuccess,
+             Archive::FreshCopy, true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -133,6 +133,11 @@ void setText(HWND window, const std::string& text) {
 
 void click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
+void press(HWND window, WPARAM key) {
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+
 RECT windowRect(HWND window) {
     RECT r;
     GetWindowRect(window, &r);

@@ -55,6 +55,9 @@ std::string text(HWND window);
 void setText(HWND window, const std::string& text);
 // Presses a button as a click would, without waiting for its handler.
 void click(HWND button);
+// Presses a key as the keyboard does for `window`, the control with the focus: through the
+// program's message loop, without waiting for it.
+void press(HWND window, WPARAM key);
 // Waits until `condition` holds or `seconds` pass; returns whether it held.
 template <class Condition>
 bool waitUntil(Condition condition, double seconds = 10) {
