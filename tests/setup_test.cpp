@@ -32,6 +32,39 @@ bool faceShows(HWND button, COLORREF colour) {
 
 int firstVisibleLine(HWND edit) { return SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0); }
 
+// Tab from the control with the focus; whether the focus then reaches `expected`. Tab also
+// tells that the keys sent before it have been handled, in their order.
+bool tabsTo(HWND form, HWND expected) {
+    press(focusOf(form), VK_TAB);
+    return waitUntil([&] { return focusOf(form) == expected; }, 5);
+}
+
+// Makes a program the shell's opener of the web addresses of a scheme ("http", "https") while
+// it lives, as a browser is.
+class WebOpener {
+public:
+    WebOpener(const std::string& scheme, const std::string& program) {
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, (scheme + "\\shell\\open\\command").c_str(), 0, nullptr,
+                        0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+        DWORD size = sizeof old_;
+        if (RegQueryValueExA(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old_), &size))
+            old_[0] = '\0';
+        const std::string command = "\"" + program + "\" \"%1\"";
+        RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                       command.size() + 1);
+    }
+    ~WebOpener() {
+        RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(old_), lstrlenA(old_) + 1);
+        RegCloseKey(key_);
+    }
+    WebOpener(const WebOpener&) = delete;
+    WebOpener& operator=(const WebOpener&) = delete;
+
+private:
+    HKEY key_ = nullptr;
+    char old_[1024];
+};
+
 class Setup : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,6 +224,33 @@ TEST_F(Setup, WalksTheWholeRoadFromTheMainMenuToFinishAndQuit) {
 
     click(button(menu, "Quit"));
     EXPECT_TRUE(program->waitForExit(5));
+}
+
+// A build of another web address names it in the terms of use and the readme, and its Visit
+// Website has the shell open it in a maximised window.
+TEST_F(Setup, ABuildOfAnotherWebAddressNamesItAndVisitWebsiteOpensIt) {
+    const std::string address = VOXT_OTHER_WEB_ADDRESS, usual = VOXT_WEB_ADDRESS;
+    copyFile(VOXT_OTHER_SETUP_EXE, medium + "\\setup.exe");
+    const WebOpener browser(address.substr(0, address.find(':')), VOXT_STANDIN_DIR "\\browser.exe");
+    start();
+    auto expectAddress = [&](const std::string& shown, size_t usualLength) {
+        EXPECT_NE(shown.find(address), std::string::npos);
+        EXPECT_EQ(shown.find(usual), std::string::npos);
+        EXPECT_EQ(shown.size(), usualLength + address.size() - usual.size());
+    };
+
+    HWND terms = openLicence();
+    ASSERT_TRUE(terms);
+    expectAddress(text(children(terms, "Edit").at(0)), 5525);
+    click(button(menu, "View Readme"));
+    HWND viewer = window("VOXT Readme");
+    ASSERT_TRUE(viewer);
+    expectAddress(text(children(viewer, "Edit").at(0)), 16133);
+
+    click(button(menu, "Visit Website"));
+    const auto runs = waitForLines(medium + "\\browser.log", 1, 10);
+    ASSERT_EQ(runs.size(), 1u) << "the browser was not started";
+    EXPECT_NE(runs[0].find("\"" + address + "\"|3|"), std::string::npos) << runs[0];
 }
 
 TEST_F(Setup, DisagreeHidesTheTermsAndInstallBringsTheSameScreenBack) {
@@ -361,17 +421,8 @@ TEST_F(Setup, ClosingTheLastWindowEndsSetup) {
     EXPECT_TRUE(program->waitForExit(5));
 }
 
-TEST_F(Setup, TabMovesThroughTheScreensInTheirOrderAndSpacePresses) {
+TEST_F(Setup, TabMovesThroughTheScreensInTheirOrder) {
     start();
-    auto press = [&](HWND window, WPARAM key) {
-        PostMessageA(window, WM_KEYDOWN, key, 1);
-        PostMessageA(window, WM_KEYUP, key, 0xC0000001);
-    };
-    auto tabsTo = [&](HWND form, HWND expected) {
-        press(focusOf(form), VK_TAB);
-        return waitUntil([&] { return focusOf(form) == expected; }, 5);
-    };
-
     HWND terms = openLicence();
     ASSERT_TRUE(terms);
     HWND termsText = children(terms, "Edit").at(0);
@@ -394,4 +445,98 @@ TEST_F(Setup, TabMovesThroughTheScreensInTheirOrderAndSpacePresses) {
     press(button(screen, "Back"), VK_SPACE);
     EXPECT_TRUE(window("Terms of use"));
     EXPECT_TRUE(gone(screen));
+}
+
+// The whole road by the keyboard: each button is reached with Tab and pressed with the key of
+// the case, Space or Enter, as a user presses a focused command button.
+class SetupByKeyboard : public Setup, public ::testing::WithParamInterface<WPARAM> {};
+
+TEST_P(SetupByKeyboard, TheKeyPressesTheFocusedButton) {
+    struct Press {
+        const char* form;    // the form whose button is pressed
+        int tabs;            // Tab presses from where the focus is when the form comes up
+        const char* button;  // the button that they reach
+        const char* next;    // the form that the press brings up; "" when setup ends
+        bool formCloses;     // the form goes with the press
+    };
+    const Press road[] = {
+        {"VOXT Setup", 0, "Install", "Terms of use", false},
+        {"Terms of use", 1, "I Agree", "Install", true},
+        {"Install", 0, "Install", "Form2", false},
+        {"Form2", 0, "Finish", "VOXT Setup", true},
+        {"VOXT Setup", 0, "Quit", "", true},
+    };
+    start();
+    for (const Press& step : road) {
+        SCOPED_TRACE(std::string(step.form) + ": " + step.button);
+        HWND form = window(step.form);
+        ASSERT_TRUE(form);
+        if (std::string(step.form) == "Install") setText(pathBox(form), game);
+        HWND target = button(form, step.button);
+        ASSERT_TRUE(waitUntil([&] { return focusOf(form) != nullptr; }));
+        for (int i = 0; i < step.tabs; ++i) press(focusOf(form), VK_TAB);
+        ASSERT_TRUE(waitUntil([&] { return focusOf(form) == target; }))
+            << "the focus is on " << text(focusOf(form));
+
+        press(target, GetParam());
+        if (!*step.next) {
+            EXPECT_TRUE(program->waitForExit(5));
+            break;
+        }
+        EXPECT_TRUE(window(step.next));
+        if (step.formCloses) {
+            EXPECT_TRUE(gone(form));
+        }
+    }
+    EXPECT_TRUE(exists(game + "\\voxt.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SetupByKeyboard, ::testing::Values(VK_SPACE, VK_RETURN),
+                         [](const auto& info) { return info.param == VK_SPACE ? "Space" : "Enter"; });
+
+// No form has a default or a cancel button: Enter in a text box and Escape anywhere do
+// nothing, not even on a screen whose Install would succeed.
+TEST_F(Setup, EnterInATextBoxAndEscapeDoNothing) {
+    start();
+    // Enter and Escape, then a key whose effect shows that they have been handled.
+    auto nothingFrom = [&](HWND form, HWND focused, auto handled) {
+        press(focused, VK_RETURN);
+        press(focused, VK_ESCAPE);
+        EXPECT_TRUE(handled());
+        EXPECT_TRUE(IsWindowVisible(form));
+        EXPECT_EQ(windowsOf(program->id()).size(), 2u) << "a window came or went";
+    };
+
+    click(button(menu, "View Readme"));
+    HWND viewer = window("VOXT Readme");
+    ASSERT_TRUE(viewer);
+    HWND readme = children(viewer, "Edit").at(0);
+    ASSERT_TRUE(waitUntil([&] { return focusOf(viewer) == readme; }));
+    const std::string readmeText = text(readme);
+    nothingFrom(viewer, readme, [&] {
+        press(readme, VK_NEXT);
+        return waitUntil([&] { return firstVisibleLine(readme) > 0; }, 5);
+    });
+    EXPECT_EQ(text(readme), readmeText);
+    PostMessageA(viewer, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(gone(viewer));
+
+    HWND terms = openLicence();
+    ASSERT_TRUE(terms);
+    HWND termsText = children(terms, "Edit").at(0);
+    ASSERT_TRUE(waitUntil([&] { return focusOf(terms) == termsText; }));
+    nothingFrom(terms, termsText, [&] { return tabsTo(terms, button(terms, "I Agree")); });
+
+    click(button(terms, "I Agree"));
+    HWND screen = window("Install");
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(gone(terms));
+    setText(pathBox(screen), game);
+    ASSERT_TRUE(waitUntil([&] { return focusOf(screen) == button(screen, "Install"); }));
+    press(button(screen, "Install"), VK_ESCAPE);
+    EXPECT_TRUE(tabsTo(screen, button(screen, "Back")));
+    EXPECT_TRUE(tabsTo(screen, pathBox(screen)));
+    nothingFrom(screen, pathBox(screen), [&] { return tabsTo(screen, button(screen, "Browse")); });
+    EXPECT_EQ(text(pathBox(screen)), game);
+    EXPECT_FALSE(exists(game + "\\voxt.ini"));
 }

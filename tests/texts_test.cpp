@@ -58,33 +58,42 @@ std::string joinedLines(std::string text) {
 
 }  // namespace
 
-TEST(Texts, TheTermsOfUseHaveTheirForm) {
+// The lengths of the usual addresses, which the texts' lengths include.
+constexpr size_t kUsualWebAddress = 28, kUsualContactAddress = 21;
+const std::string kWebAddress = VOXT_WEB_ADDRESS;
+
+TEST(Texts, TheTermsOfUseHaveTheirFormWithTheWebAddressPutIn) {
     const std::string text = resourceText(kLicence);
     ASSERT_FALSE(text.empty()) << "no terms-of-use text";
     const Lines form(text);
 
-    EXPECT_EQ(text.size(), 5525u) << "characters";
+    EXPECT_EQ(text.size(), 5525u + kWebAddress.size() - kUsualWebAddress) << "characters";
     EXPECT_EQ(form.lines.size(), 102u) << "lines";
     EXPECT_EQ(form.unterminated, "") << "after the last CR LF";
     EXPECT_EQ(form.strayBreaks, 0u) << "CR or LF outside a CR LF";
     EXPECT_EQ(form.empty, 17u) << "empty lines";
-    EXPECT_EQ(form.longest, 93u) << "characters of the longest line";
+    EXPECT_EQ(form.longest, 93u + kWebAddress.size() - kUsualWebAddress)
+        << "characters of the longest line";
     ASSERT_FALSE(form.lines.empty());
     EXPECT_NE(form.lines.back(), "") << "an empty line at the end";
     EXPECT_EQ(form.startingWith("\xB7 "), 8u) << "list items";
     EXPECT_EQ(count(text, '\xB7'), 8u) << "middle dots";
     EXPECT_EQ(count(text, '"'), 0u) << "double quotation marks";
     EXPECT_EQ(count(text, '\t'), 0u) << "tabs";
+    EXPECT_NE(text.find(kWebAddress + ". Its address may change"), std::string::npos)
+        << "no " << kWebAddress;
+    EXPECT_EQ(text.find('@' + std::string("VOXT_")), std::string::npos) << "a setting not put in";
 }
 
-TEST(Texts, TheReadmeHasItsFormWithTheContactAddressPutIn) {
+TEST(Texts, TheReadmeHasItsFormWithTheAddressesPutIn) {
     const std::string text = resourceText(kReadme);
     ASSERT_FALSE(text.empty()) << "no readme text";
     const Lines form(text);
     const std::string address = VOXT_CONTACT_EMAIL;
 
-    // 16133 characters with the 21 of the usual address.
-    EXPECT_EQ(text.size(), 16133u + address.size() - 21) << "characters";
+    EXPECT_EQ(text.size(), 16133u + address.size() - kUsualContactAddress + kWebAddress.size() -
+                               kUsualWebAddress)
+        << "characters";
     EXPECT_EQ(form.lines.size(), 408u) << "lines";
     EXPECT_EQ(form.unterminated, "") << "after the last CR LF";
     EXPECT_EQ(form.strayBreaks, 0u) << "CR or LF outside a CR LF";
@@ -100,6 +109,9 @@ TEST(Texts, TheReadmeHasItsFormWithTheContactAddressPutIn) {
     EXPECT_EQ(count(text, '\xE4'), 1u) << "accented letters a with diaeresis";
 
     EXPECT_NE(text.find(address), std::string::npos) << "no " << address;
+    EXPECT_NE(text.find("\r\n" + kWebAddress + " - the official VOXT web site:\r\n"),
+              std::string::npos)
+        << "no " << kWebAddress;
     EXPECT_EQ(text.find('@' + std::string("VOXT_")), std::string::npos) << "a setting not put in";
     const std::string feedback =
         "Comments? Queries? Complaints? Compliments? Need a hint? Send an e-mail to";
