@@ -93,6 +93,19 @@ LRESULT CALLBACK readOnlyTextProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM
     return result;
 }
 
+// Messages that only draw a form or its controls.
+bool drawing(UINT message) {
+    switch (message) {
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+        return true;
+    }
+    return false;
+}
+
 // The top-level window that holds `window`: the first one up its parent chain that is not a
 // child window.
 HWND topLevelOf(HWND window) {
@@ -450,19 +463,6 @@ LRESULT CALLBACK Form::procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     LRESULT result = 0;
     App::guard([&] { result = self->handle(hwnd, message, w, l); });
     return result;
-}
-
-// Messages that only draw a form or its controls.
-bool drawing(UINT message) {
-    switch (message) {
-    case WM_PAINT:
-    case WM_ERASEBKGND:
-    case WM_DRAWITEM:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-        return true;
-    }
-    return false;
 }
 
 LRESULT Form::handle(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
