@@ -15,10 +15,12 @@ void check(HRESULT result, const std::string& operation) {
     if (FAILED(result)) throw Failure(operation, kProgId, systemErrorText(result));
 }
 
-std::wstring wide(const std::string& text) {
-    std::wstring result(MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &result[0], result.size());
-    result.pop_back();
+// `text` as a new BSTR, converted straight into it (a std::wstring on the way would bring the
+// run time's whole wide-string code into setup).
+BSTR newBstr(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), text.size(), nullptr, 0);
+    BSTR result = SysAllocStringLen(nullptr, length);
+    if (result) MultiByteToWideChar(CP_ACP, 0, text.data(), text.size(), result, length);
     return result;
 }
 
@@ -46,7 +48,7 @@ bool FileSystemObject::FileExists(const std::string& path) {
     VARIANT argument;
     VariantInit(&argument);
     argument.vt = VT_BSTR;
-    argument.bstrVal = SysAllocString(wide(path).c_str());
+    argument.bstrVal = newBstr(path);
     DISPPARAMS parameters{&argument, nullptr, 1, 0};
     VARIANT result;
     VariantInit(&result);
