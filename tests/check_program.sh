@@ -4,7 +4,7 @@
 #   does not have (the programs must start there);
 # - its code, all sections but the resources (.rsrc) and the uninitialised data (.bss),
 #   stays within a limit, so that no unused run-time piece creeps back in.
-# Usage: check_program.sh OBJDUMP PROGRAM LIMIT_KB   (KB = 1024 bytes)
+# Usage: check_program.sh OBJDUMP PROGRAM LIMIT_KB   (KB = 1024 bytes; 0: no limit)
 # Prints every fault found and exits non-zero when there is one.
 set -u
 objdump=$1 program=$2 limit_kb=$3
@@ -53,6 +53,8 @@ tenths=$((bytes * 10 / 1024))
 figure="$bytes bytes ($((tenths / 10)).$((tenths % 10)) KB)"
 if [ "$bytes" -eq 0 ]; then
   fault "no sections found: objdump's output was not understood"
+elif [ "$limit_kb" -eq 0 ]; then
+  echo "$name: code is $figure, not held to a limit in a build other than Release"
 elif [ "$bytes" -gt $((limit_kb * 1024)) ]; then
   fault "code is $figure, over its limit of $limit_kb KB"
 else
