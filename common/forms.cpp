@@ -564,8 +564,6 @@ void App::stop(const char* failure) noexcept {
     ExitProcess(1);
 }
 
-const char* App::title() { return gTitle; }
-
 std::string textResource(int id) {
     HMODULE module = GetModuleHandleA(nullptr);
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10));  // RT_RCDATA

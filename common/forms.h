@@ -297,7 +297,6 @@ public:
     // themselves); a message box names the failure, and once the user has pressed OK the
     // program ends with exit code 1. A failure while that box is up adds nothing.
     static void stop(const char* failure) noexcept;
-    static const char* title();
 };
 
 // A font of the given face and size, regular weight, Western character set; the platform
