@@ -17,7 +17,24 @@ constexpr int kFirstControlId = 100;     // clear of IDOK and IDCANCEL
 
 const char* gTitle = "";
 bool gStopping = false;  // the last resort has been reached
-HWND gOwner = nullptr;  // hidden; owns the forms that have no task-bar button
+// Hidden; owns every form, so that a window manager takes them for the windows of one
+// program, each the other's relative (a form with a task-bar button has WS_EX_APPWINDOW).
+HWND gOwner = nullptr;
+
+// The form that a handler made the active window last, and when. On a desktop with a window
+// manager (Wine on X), the manager, not the program, gives the keyboard focus to a window: when
+// the focused window hides, it offers the focus to a window of its own choice, which Wine passes
+// on as a click on that window's menu bar (WM_MOUSEACTIVATE at HTMENU; none of these forms has a
+// menu bar, so no click of the user's comes that way). For a moment after a handler's choice,
+// such an offer to another form is declined, and Wine then gives the focus to the active window,
+// the one the program chose. An offer of the chosen form itself ends that moment.
+struct Choice {
+    HWND form;
+    DWORD at;  // GetTickCount()
+};
+Choice gChoice{};
+constexpr DWORD kChoiceHoldsMs = 1000;
+
 std::vector<Form*>& allForms() {
     static std::vector<Form*> forms;
     return forms;
@@ -354,7 +371,7 @@ void Form::load() {
     const int y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
 
     hwnd_ = CreateWindowExA(exStyle, kFormClass, design_.caption, style, x, y, w, h,
-                            design_.inTaskBar ? nullptr : gOwner, nullptr,
+                            gOwner, nullptr,
                             GetModuleHandleA(nullptr), this);
     if (!hwnd_) throwLastError("Cannot create the form", design_.caption);
     focus_ = nullptr;
@@ -380,7 +397,7 @@ void Form::load() {
 void Form::show() {
     load();
     ShowWindow(hwnd_, SW_SHOW);
-    activate();
+    makeActive();
 }
 
 void Form::hide() {
@@ -403,6 +420,11 @@ void Form::unload() {
 }
 
 void Form::activate() {
+    gChoice = {hwnd_, GetTickCount()};
+    makeActive();
+}
+
+void Form::makeActive() {
     SetForegroundWindow(hwnd_);
     SetActiveWindow(hwnd_);
 }
@@ -478,6 +500,15 @@ LRESULT Form::handle(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     case WM_CLOSE:
         unload();
         return 0;
+    case WM_MOUSEACTIVATE:
+        // A window manager's offer of the focus (see gChoice).
+        if (LOWORD(l) == HTMENU && gChoice.form) {
+            if (gChoice.form == hwnd_)
+                gChoice.form = nullptr;
+            else if (GetTickCount() - gChoice.at < kChoiceHoldsMs && IsWindowVisible(gChoice.form))
+                return MA_NOACTIVATE;
+        }
+        break;
     case WM_ACTIVATE:
         // Keep the focus where the user left it, as a dialog does.
         if (LOWORD(w) == WA_INACTIVE) {

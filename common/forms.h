@@ -226,7 +226,9 @@ public:
     void show();
     void hide();
     void unload();
-    // Makes the form the active window.
+    // Makes the form the active window, and keeps it so when the active window hides next: for
+    // a moment a window manager's offer of the focus to another form is declined, so that the
+    // focus follows the program's choice.
     void activate();
 
     bool loaded() const { return hwnd_ != nullptr; }
@@ -252,6 +254,7 @@ private:
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     Control* controlOf(HWND child) const;
     void paint();
+    void makeActive();           // without keeping it so (a form just shown gets the focus)
     RECT outer() const;          // in pixels
     void moveTo(int x, int y);   // in pixels
 
