@@ -24,8 +24,12 @@ std::string Win32System::ownFolder() {
     char path[MAX_PATH];
     DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     if (n == 0 || n == MAX_PATH) throwLastError("Cannot find the program's own file", "");
-    std::string folder(path, n);
-    folder.erase(folder.find_last_of('\\'));
+    // The folder ends at the last "\" character; in a double-byte code page the second byte of
+    // a character in the program's name can be the backslash's.
+    const char* end = path;
+    for (const char* c = path; *c; c = CharNextA(c))
+        if (*c == '\\') end = c;
+    std::string folder(path, end - path);
     if (folder.size() == 2 && folder[1] == ':') folder += '\\';
     return folder;
 }

@@ -3,6 +3,8 @@
 #include "campaign_ini.h"
 #include "sound_archive.h"
 
+#include <windows.h>
+
 namespace voxt {
 
 const CampaignFile kCampaignFiles[20] = {
@@ -16,7 +18,10 @@ const CampaignFile kCampaignFiles[20] = {
 };
 
 std::string gameFolder(const std::string& text) {
-    if (!text.empty() && text.back() == '\\') return text;
+    // The last character, not the last byte: in a double-byte code page the second byte of a
+    // character can be the backslash's (KATAKANA SO is 0x83 0x5C in code page 932).
+    const char* begin = text.c_str();
+    if (!text.empty() && *CharPrevA(begin, begin + text.size()) == '\\') return text;
     return text + '\\';
 }
 

@@ -17,7 +17,7 @@ struct CampaignFile {
 // The twenty files that an installation copies, in their order.
 extern const CampaignFile kCampaignFiles[20];
 
-// The game folder rule: one "\" is appended when the text does not end in one.
+// The game folder rule: one "\" is appended when the text's last character is not one.
 std::string gameFolder(const std::string& text);
 
 // Copies the campaign files into the game folder named by `pathText`, writes the campaign

@@ -75,9 +75,14 @@ void removeTree(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
+// Makes each folder of the path, at every "\" character (in a double-byte code page a
+// character's second byte can be the backslash's).
 void makeFolders(const std::string& folder) {
-    for (size_t i = 3; i <= folder.size(); ++i)
-        if (i == folder.size() || folder[i] == '\\') CreateDirectoryA(folder.substr(0, i).c_str(), nullptr);
+    const char* path = folder.c_str();
+    for (const char* c = path + std::min<size_t>(3, folder.size());; c = CharNextA(c)) {
+        if (!*c || *c == '\\') CreateDirectoryA(std::string(path, c).c_str(), nullptr);
+        if (!*c) break;
+    }
     if (!exists(folder)) fail("cannot make", folder);
 }
 }  // namespace
