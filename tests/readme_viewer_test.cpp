@@ -3,6 +3,7 @@
 #include "system.h"
 
 #include "files.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ TEST(ReadmeViewer, LoadingMakesTheProgramsOwnFolderAndDriveCurrent) {
     GetClientRect(viewer.hwnd(), &client);
     EXPECT_EQ(client.right, 480);
     EXPECT_EQ(client.bottom, 284);
-    EXPECT_EQ(voxt::ui::form<voxt::frmEditor>().txtEdit.text().size(), 16133u);
+    EXPECT_EQ(voxt::ui::form<voxt::frmEditor>().txtEdit.text().size(),
+              texts::readmeLength(VOXT_WEB_ADDRESS, VOXT_CONTACT_EMAIL));
     viewer.unload();
     EXPECT_FALSE(viewer.loaded());
 }

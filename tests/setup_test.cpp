@@ -6,6 +6,7 @@
 
 #include "driver.h"
 #include "files.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_F(Setup, WalksTheWholeRoadFromTheMainMenuToFinishAndQuit) {
     expectForm(terms, 431, 277);
     EXPECT_EQ(text(child(terms, "Static", "Terms of use:")).size(), 13u);
     HWND termsText = children(terms, "Edit").at(0);
-    EXPECT_EQ(text(termsText).size(), 5525u);
+    EXPECT_EQ(text(termsText).size(), texts::licenceLength(VOXT_WEB_ADDRESS));
     EXPECT_TRUE(waitUntil([&] { return focusOf(terms) == termsText; }));
     EXPECT_EQ(clientPixel(terms, 2, 2), kBlack);
     EXPECT_TRUE(faceShows(button(terms, "I Agree"), kRed));
@@ -175,7 +176,7 @@ TEST_F(Setup, WalksTheWholeRoadFromTheMainMenuToFinishAndQuit) {
     EXPECT_TRUE(child(done, "Static", "Running VOXT:"));
     EXPECT_TRUE(child(done, "Static",
                       "Comments? Queries? Complaints? Compliments? Need a hint? Send an e-mail "
-                      "to voxt.team@example.com"));
+                      "to " VOXT_CONTACT_EMAIL));
     EXPECT_EQ(clientPixel(done, 8, 100), kRed);  // the frame
     EXPECT_FALSE(IsWindowEnabled(button(screen, "Back")));
     EXPECT_FALSE(IsWindowEnabled(button(screen, "Install")));
@@ -233,19 +234,20 @@ TEST_F(Setup, ABuildOfAnotherWebAddressNamesItAndVisitWebsiteOpensIt) {
     copyFile(VOXT_OTHER_SETUP_EXE, medium + "\\setup.exe");
     const WebOpener browser(address.substr(0, address.find(':')), VOXT_STANDIN_DIR "\\browser.exe");
     start();
-    auto expectAddress = [&](const std::string& shown, size_t usualLength) {
+    auto expectAddress = [&](const std::string& shown, size_t length) {
         EXPECT_NE(shown.find(address), std::string::npos);
         EXPECT_EQ(shown.find(usual), std::string::npos);
-        EXPECT_EQ(shown.size(), usualLength + address.size() - usual.size());
+        EXPECT_EQ(shown.size(), length);
     };
 
     HWND terms = openLicence();
     ASSERT_TRUE(terms);
-    expectAddress(text(children(terms, "Edit").at(0)), 5525);
+    expectAddress(text(children(terms, "Edit").at(0)), texts::licenceLength(address));
     click(button(menu, "View Readme"));
     HWND viewer = window("VOXT Readme");
     ASSERT_TRUE(viewer);
-    expectAddress(text(children(viewer, "Edit").at(0)), 16133);
+    expectAddress(text(children(viewer, "Edit").at(0)),
+                  texts::readmeLength(address, VOXT_CONTACT_EMAIL));
 
     click(button(menu, "Visit Website"));
     const auto runs = waitForLines(medium + "\\browser.log", 1, 10);
@@ -379,7 +381,7 @@ TEST_F(Setup, TheReadmeViewerIsOneWindowUntilItIsClosed) {
     expectForm(viewer, 480, 284);
     EXPECT_TRUE(GetWindowLongA(viewer, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     HWND readme = children(viewer, "Edit").at(0);
-    EXPECT_EQ(text(readme).size(), 16133u);
+    EXPECT_EQ(text(readme).size(), texts::readmeLength(VOXT_WEB_ADDRESS, VOXT_CONTACT_EMAIL));
     EXPECT_TRUE(waitUntil([&] { return focusOf(viewer) == readme; }))
         << "focus on " << focusOf(viewer) << " " << text(focusOf(viewer)).substr(0, 20) << ", active "
         << text(activeOf(viewer)) << " viewer " << viewer << " readme " << readme;

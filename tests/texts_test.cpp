@@ -1,6 +1,8 @@
 // The terms of use and the readme as the programs hold them (texts.rc builds them in the
 // same way as setup does): their length, their lines and the characters they must and must
 // not hold.
+#include "texts.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -58,8 +60,6 @@ std::string joinedLines(std::string text) {
 
 }  // namespace
 
-// The lengths of the usual addresses, which the texts' lengths include.
-constexpr size_t kUsualWebAddress = 28, kUsualContactAddress = 21;
 const std::string kWebAddress = VOXT_WEB_ADDRESS;
 
 TEST(Texts, TheTermsOfUseHaveTheirFormWithTheWebAddressPutIn) {
@@ -67,12 +67,12 @@ TEST(Texts, TheTermsOfUseHaveTheirFormWithTheWebAddressPutIn) {
     ASSERT_FALSE(text.empty()) << "no terms-of-use text";
     const Lines form(text);
 
-    EXPECT_EQ(text.size(), 5525u + kWebAddress.size() - kUsualWebAddress) << "characters";
+    EXPECT_EQ(text.size(), texts::licenceLength(kWebAddress)) << "characters";
     EXPECT_EQ(form.lines.size(), 102u) << "lines";
     EXPECT_EQ(form.unterminated, "") << "after the last CR LF";
     EXPECT_EQ(form.strayBreaks, 0u) << "CR or LF outside a CR LF";
     EXPECT_EQ(form.empty, 17u) << "empty lines";
-    EXPECT_EQ(form.longest, 93u + kWebAddress.size() - kUsualWebAddress)
+    EXPECT_EQ(form.longest, 93u + kWebAddress.size() - texts::kUsualWebAddress)
         << "characters of the longest line";
     ASSERT_FALSE(form.lines.empty());
     EXPECT_NE(form.lines.back(), "") << "an empty line at the end";
@@ -91,9 +91,7 @@ TEST(Texts, TheReadmeHasItsFormWithTheAddressesPutIn) {
     const Lines form(text);
     const std::string address = VOXT_CONTACT_EMAIL;
 
-    EXPECT_EQ(text.size(), 16133u + address.size() - kUsualContactAddress + kWebAddress.size() -
-                               kUsualWebAddress)
-        << "characters";
+    EXPECT_EQ(text.size(), texts::readmeLength(kWebAddress, address)) << "characters";
     EXPECT_EQ(form.lines.size(), 408u) << "lines";
     EXPECT_EQ(form.unterminated, "") << "after the last CR LF";
     EXPECT_EQ(form.strayBreaks, 0u) << "CR or LF outside a CR LF";

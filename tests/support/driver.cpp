@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace driver {
@@ -137,6 +138,44 @@ void press(HWND window, WPARAM key) {
     PostMessageA(window, WM_KEYDOWN, key, 1);
     PostMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
+
+namespace {
+// Runs xdotool with the arguments and waits for its end. Wine gives no handle of a Unix program
+// that it starts, so a shell runs it and leaves its exit status in a file under /tmp (Z:\tmp).
+void xdotool(const std::string& arguments) {
+    static int runs = 0;
+    const std::string name = "voxt-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(++runs);
+    const std::string unixPath = "/tmp/" + name, path = "Z:\\tmp\\" + name;
+    std::string line = "Z:\\bin\\sh -c \"" VOXT_XDOTOOL " " + arguments + "; echo $? >" + unixPath +
+                       ".part && mv " + unixPath + ".part " + unixPath + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        throw std::runtime_error("cannot start " + line + ": error " + std::to_string(GetLastError()));
+    if (process.hThread) CloseHandle(process.hThread);
+    if (process.hProcess) CloseHandle(process.hProcess);
+    if (!waitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10))
+        throw std::runtime_error("xdotool " + arguments + " did not end");
+    char status[16] = "";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD read = 0;
+    ReadFile(file, status, sizeof status - 1, &read, nullptr);
+    CloseHandle(file);
+    DeleteFileA(path.c_str());
+    if (atoi(status) != 0) throw std::runtime_error("xdotool " + arguments + " failed: " + status);
+}
+}  // namespace
+
+void realClick(HWND window) {
+    const RECT r = windowRect(window);
+    xdotool("mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+            std::to_string((r.top + r.bottom) / 2) + " click 1");
+}
+
+void realKey(const char* name) { xdotool(std::string("key ") + name); }
 
 RECT windowRect(HWND window) {
     RECT r;

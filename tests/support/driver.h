@@ -58,6 +58,13 @@ void click(HWND button);
 // Presses a key as the keyboard does for `window`, the control with the focus: through the
 // program's message loop, without waiting for it.
 void press(HWND window, WPARAM key);
+// Real input, as a user's mouse and keyboard give it, through the X server that Wine draws on:
+// xdotool, a Unix program that Wine starts by its path on drive Z:. For a desktop with a window
+// manager, where a posted message would pass by the manager. Each returns once the X server
+// has the input, not once the program has handled it.
+void realClick(HWND window);     // a left click at the centre of the window
+void realKey(const char* name);  // a key by its X name: "space", "Tab"
+
 // Waits until `condition` holds or `seconds` pass; returns whether it held.
 template <class Condition>
 bool waitUntil(Condition condition, double seconds = 10) {
