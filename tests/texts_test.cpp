@@ -53,6 +53,14 @@ size_t count(const std::string& text, char ch) {
     return n;
 }
 
+// The text with an address replaced by as many characters as the usual address has: the texts'
+// lines have their lengths with the usual addresses, whatever addresses a build puts in.
+std::string withUsualLength(std::string text, const std::string& address, size_t usualLength) {
+    for (size_t at = 0; (at = text.find(address, at)) != std::string::npos; at += usualLength)
+        text.replace(at, address.size(), usualLength, '.');
+    return text;
+}
+
 std::string joinedLines(std::string text) {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
     return text;
@@ -65,15 +73,14 @@ const std::string kWebAddress = VOXT_WEB_ADDRESS;
 TEST(Texts, TheTermsOfUseHaveTheirFormWithTheWebAddressPutIn) {
     const std::string text = resourceText(kLicence);
     ASSERT_FALSE(text.empty()) << "no terms-of-use text";
-    const Lines form(text);
+    const Lines form(withUsualLength(text, kWebAddress, texts::kUsualWebAddress));
 
     EXPECT_EQ(text.size(), texts::licenceLength(kWebAddress)) << "characters";
     EXPECT_EQ(form.lines.size(), 102u) << "lines";
     EXPECT_EQ(form.unterminated, "") << "after the last CR LF";
     EXPECT_EQ(form.strayBreaks, 0u) << "CR or LF outside a CR LF";
     EXPECT_EQ(form.empty, 17u) << "empty lines";
-    EXPECT_EQ(form.longest, 93u + kWebAddress.size() - texts::kUsualWebAddress)
-        << "characters of the longest line";
+    EXPECT_EQ(form.longest, 93u) << "characters of the longest line";
     ASSERT_FALSE(form.lines.empty());
     EXPECT_NE(form.lines.back(), "") << "an empty line at the end";
     EXPECT_EQ(form.startingWith("\xB7 "), 8u) << "list items";
@@ -88,8 +95,9 @@ TEST(Texts, TheTermsOfUseHaveTheirFormWithTheWebAddressPutIn) {
 TEST(Texts, TheReadmeHasItsFormWithTheAddressesPutIn) {
     const std::string text = resourceText(kReadme);
     ASSERT_FALSE(text.empty()) << "no readme text";
-    const Lines form(text);
     const std::string address = VOXT_CONTACT_EMAIL;
+    const Lines form(withUsualLength(withUsualLength(text, kWebAddress, texts::kUsualWebAddress),
+                                     address, texts::kUsualContactAddress));
 
     EXPECT_EQ(text.size(), texts::readmeLength(kWebAddress, address)) << "characters";
     EXPECT_EQ(form.lines.size(), 408u) << "lines";
