@@ -5,6 +5,7 @@
 #include "driver.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,29 +57,24 @@ void shoot(HWND window, const std::string& name) {
     printf("%s\n", path);
 }
 
-HWND need(HWND window, const char* what) {
-    if (!window) {
-        fprintf(stderr, "tour: no %s\n", what);
-        exit(1);
-    }
+// A step of the walk that does not come about ends the walk; the programs that it started end
+// with it (their destructors), so that nothing is left on the desktop.
+HWND need(HWND window, const std::string& what) {
+    if (!window) throw std::runtime_error("no " + what);
     return window;
 }
 
 HWND form(DWORD process, const char* caption) {
-    return need(waitForWindow(process, caption, "VoxtForm"), caption);
+    HWND found = waitForWindow(process, caption, "VoxtForm");
+    if (HWND box = found ? nullptr : waitForMessageBox(process, 0))
+        return need(nullptr, std::string(caption) + "; the program says: " + messageBoxText(box));
+    return need(found, caption);
 }
 
 HWND button(HWND form, const char* role) { return need(child(form, "Button", role), role); }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: tour <setup.exe> <game folder> <folder for the pictures>\n");
-        return 2;
-    }
-    const std::string setup = argv[1], game = argv[2];
-    gShots = argv[3];
+// The walk: setup's windows from the main menu to Quit, then the installed programs.
+void walk(const std::string& setup, const std::string& game) {
     const std::string medium = setup.substr(0, setup.find_last_of('\\') + 1);
 
     Program program(setup, medium);
@@ -123,6 +119,22 @@ int main(int argc, char** argv) {
     Program launcher(game + "\\voxt.exe", game);
     shoot(form(launcher.id(), "Form1"), "launcher");
     launcher.waitForExit(15);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        fprintf(stderr, "usage: tour <setup.exe> <game folder> <folder for the pictures>\n");
+        return 2;
+    }
+    gShots = argv[3];
+    try {
+        walk(argv[1], argv[2]);
+    } catch (const std::exception& e) {
+        fprintf(stderr, "tour: %s\n", e.what());
+        return 1;
+    }
     // The virtual desktop that the demo runs the walk in ends with exit code 0 whatever the walk
     // did: this line tells the demo that it went to its end.
     printf("tour: walked through every window\n");
