@@ -63,12 +63,14 @@ protected:
 TEST_P(OnADesktop, TheKeyboardFollowsEveryHandOverAndSpaceOnQuitEndsSetupAfterFinish) {
     HWND menu = window("VOXT Setup");
     ASSERT_TRUE(menu);
+    EXPECT_TRUE(centred(menu)) << "the window manager placed the main menu elsewhere";
     HWND viewer = nullptr;
     if (GetParam() == Viewer::FromTheMainMenu) ASSERT_TRUE(viewer = openViewer(menu, "View Readme"));
 
     realClick(button(menu, "Install"));
     HWND terms = window("Terms of use");
     ASSERT_TRUE(terms);
+    EXPECT_TRUE(centred(terms));
     EXPECT_TRUE(keyboardReaches(terms)) << "Install on the main menu";
 
     realClick(button(terms, "I Disagree"));
