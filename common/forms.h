@@ -254,7 +254,8 @@ private:
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     Control* controlOf(HWND child) const;
     void paint();
-    void makeActive();           // without keeping it so (a form just shown gets the focus)
+    void makeActive();           // activate() without keeping it so, for a form that shows:
+                                 // a window manager gives the focus to a new window itself
     RECT outer() const;          // in pixels
     void moveTo(int x, int y);   // in pixels
 

@@ -79,10 +79,9 @@ void removeTree(const std::string& folder) {
 // character's second byte can be the backslash's).
 void makeFolders(const std::string& folder) {
     const char* path = folder.c_str();
-    for (const char* c = path + std::min<size_t>(3, folder.size());; c = CharNextA(c)) {
-        if (!*c || *c == '\\') CreateDirectoryA(std::string(path, c).c_str(), nullptr);
-        if (!*c) break;
-    }
+    for (const char* c = path + std::min<size_t>(3, folder.size()); *c; c = CharNextA(c))
+        if (*c == '\\') CreateDirectoryA(std::string(path, c).c_str(), nullptr);
+    CreateDirectoryA(path, nullptr);
     if (!exists(folder)) fail("cannot make", folder);
 }
 }  // namespace
