@@ -1,6 +1,6 @@
 // Paths under a double-byte ANSI code page (932), in which the second byte of many characters is
-// the backslash's: KATAKANA SO is 0x83 0x5C. Runs under the Japanese locale (ctest sets LC_ALL
-// and LOCPATH), and so does setup, which it starts.
+// the backslash's: KATAKANA SO is 0x83 0x5C. Runs under the Japanese locale (its runner in
+// tests/CMakeLists.txt sets LC_ALL and LOCPATH), and so does setup, which it starts.
 #include "folder_browser.h"
 #include "installation.h"
 
